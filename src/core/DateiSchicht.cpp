@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <cerrno>
 #include <unistd.h>
 
@@ -140,6 +141,17 @@ void SetzeAktuelleDatei(const QString& ordner, const QString& name)
     auto& g = G();
     g.AktuellerDateiname = name;
     g.AktuellerDateipfad = ordner;
+}
+
+QString BestimmeDatenVerzeichnis(const QString& programmOrdner)
+{
+    QString ordner = QDir::cleanPath(programmOrdner);
+    const bool systemOrdner = ordner.startsWith("/usr/") || ordner.startsWith("/opt/") || ordner == "/usr" ||
+                              ordner == "/opt";
+    if (systemOrdner)
+        ordner = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Nautex";
+    QDir().mkpath(ordner);
+    return ordner + '/';
 }
 
 bool LoescheVerzeichnisBaum(const QString& ordner)

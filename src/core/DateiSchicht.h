@@ -59,6 +59,11 @@ QString VorhandenerDateiname(const QString& ordner, const QString& name);
 // Sets AktuellerDateiname/AktuellerDateipfad.
 void SetzeAktuelleDatei(const QString& ordner, const QString& name);
 
+// The data directory for a program file in `programmOrdner`: the user's data location
+// ("~/.local/share/Nautex/") when the program lies inside a system folder (/usr, /opt), otherwise
+// the program's own folder. The folder is created when missing. Ends in "/".
+QString BestimmeDatenVerzeichnis(const QString& programmOrdner);
+
 // Deletes a folder with its contents; only folders strictly inside the data directory.
 bool LoescheVerzeichnisBaum(const QString& ordner);
 

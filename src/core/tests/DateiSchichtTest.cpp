@@ -185,4 +185,15 @@ TEST_F(DateiSchichtTest, DeletesOnlyFoldersInsideTheDataDirectory)
     EXPECT_TRUE(d.exists());
 }
 
+TEST(DatenVerzeichnis, SystemFoldersUseTheUsersDataLocation)
+{
+    const QString home = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"));
+    ASSERT_FALSE(home.isEmpty());
+    EXPECT_EQ(BestimmeDatenVerzeichnis("/usr/bin"), home + "/Nautex/");
+    EXPECT_EQ(BestimmeDatenVerzeichnis("/opt/nautex/bin/"), home + "/Nautex/");
+    EXPECT_TRUE(QDir(home + "/Nautex").exists());
+    QTemporaryDir eigen;
+    EXPECT_EQ(BestimmeDatenVerzeichnis(eigen.path()), eigen.path() + "/");
+}
+
 } // namespace
