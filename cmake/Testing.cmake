@@ -21,6 +21,8 @@ function(nautex_add_test target)
   else()
     target_link_libraries(${target} PRIVATE nautex_testmain ${A_LIBS})
   endif()
+  # Readable QString values in every failure message.
+  target_compile_options(${target} PRIVATE -include ${PROJECT_SOURCE_DIR}/src/testmain/QStringAusgabe.h)
   target_compile_definitions(${target} PRIVATE
     NAUTEX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
     NAUTEX_SHARED_TESTDATA_DIR="${NAUTEX_TESTDATA_DIR}")

@@ -1,13 +1,11 @@
 #include <QApplication>
 
-#include "shell/ui/NautexApp.h"
-#include "shell/ShellInfo.h"
+#include "core/Ausgabe.h"
+#include "shell/ui/Programmstart.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProgrammName());
-    TNautexApp fenster;
-    fenster.show();
-    return QApplication::exec();
+    return StarteProgramm();
 }

@@ -98,6 +98,7 @@ int VergleicheStr(const Str<N>& a, const Str<M>& b)
 }
 
 using Str2 = Str<2>;
+using Str3 = Str<3>;
 using Str4 = Str<4>;
 using Str5 = Str<5>;
 using Str6 = Str<6>;
@@ -107,13 +108,17 @@ using Str10 = Str<10>;
 using Str11 = Str<11>;
 using Str15 = Str<15>;
 using Str20 = Str<20>;
+using Str22 = Str<22>;
 using Str23 = Str<23>;
 using Str25 = Str<25>;
 using Str30 = Str<30>;
 using Str40 = Str<40>;
 using Str45 = Str<45>;
 using Str50 = Str<50>;
+using Str55 = Str<55>;
 using Str60 = Str<60>;
+using Str65 = Str<65>;
+using Str70 = Str<70>;
 using Str80 = Str<80>;
 using Str100 = Str<100>;
 using Str255 = Str<255>;

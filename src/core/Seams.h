@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <map>
+#include <optional>
 
 class IMeldungen {
 public:
@@ -32,6 +34,23 @@ public:
     virtual ~IUhr() = default;
     virtual QDateTime jetzt() const = 0;
     QDate heute() const { return jetzt().date(); }
+};
+
+// Passwords never go into the settings file: the shell keeps them in the desktop's secret store
+// (or a file readable by the user only). Keys name the secret, e.g. "E-Mail/Passwort".
+class IGeheimnisSpeicher {
+public:
+    virtual ~IGeheimnisSpeicher() = default;
+    virtual QString lese(const QString& schluessel) = 0; // empty when none is stored
+    virtual bool schreibe(const QString& schluessel, const QString& wert) = 0;
+    virtual void loesche(const QString& schluessel) = 0;
+};
+
+// The names of the installed printers; nullopt when the platform cannot be asked.
+class IDruckerListe {
+public:
+    virtual ~IDruckerListe() = default;
+    virtual std::optional<QStringList> namen() = 0;
 };
 
 // Used until the shell installs its windows: messages go to stderr, questions answer No.
@@ -92,6 +111,30 @@ public:
         eintraege << QString("%1: %2").arg(pos).arg(status);
     }
     void ende() override { eintraege << "Ende"; }
+};
+
+// Secrets held in memory only: the default until the shell installs its store, and for tests.
+class SpeicherGeheimnisse final : public IGeheimnisSpeicher {
+public:
+    std::map<QString, QString> werte;
+    QString lese(const QString& schluessel) override
+    {
+        const auto it = werte.find(schluessel);
+        return it == werte.end() ? QString() : it->second;
+    }
+    bool schreibe(const QString& schluessel, const QString& wert) override
+    {
+        werte[schluessel] = wert;
+        return true;
+    }
+    void loesche(const QString& schluessel) override { werte.erase(schluessel); }
+};
+
+// A fixed printer list; the default (no printers known) selects nothing and reports nothing.
+class FesteDruckerListe final : public IDruckerListe {
+public:
+    std::optional<QStringList> liste = QStringList{};
+    std::optional<QStringList> namen() override { return liste; }
 };
 
 class FesteUhr final : public IUhr {

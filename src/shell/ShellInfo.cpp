@@ -1,4 +1,0 @@
-#include "shell/ShellInfo.h"
-
-QString ProgrammName() { return QStringLiteral("Nautex"); }
-QString ProgrammVersion() { return QStringLiteral(NAUTEX_VERSION); }
