@@ -1,6 +1,5 @@
 #include "results/LenexErgebnisse.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "core/Datum.h"
@@ -42,7 +41,10 @@ void StreckenAusCode(const QString& code, int& strecken, int& laenge)
     strecken = 1;
     laenge = 0;
     const QString text = code.mid(1).trimmed();
-    const qsizetype x = text.indexOf(QRegularExpression(QStringLiteral("[xX*]")));
+    qsizetype x = -1;
+    for (qsizetype i = 0; i < text.size() && x < 0; ++i)
+        if (text.at(i) == u'x' || text.at(i) == u'X' || text.at(i) == u'*')
+            x = i;
     if (x >= 0) {
         strecken = text.left(x).trimmed().toInt();
         laenge = text.mid(x + 1).trimmed().toInt();
