@@ -108,7 +108,7 @@ void BM_LenexErgebnisseLesen(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * datei.inhalt.size());
 }
-BENCHMARK(BM_LenexErgebnisseLesen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LenexErgebnisseLesen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The floor: read the file and walk every element and attribute with QXmlStreamReader.
 void BM_LenexXmlDurchlauf(benchmark::State& state)

@@ -109,12 +109,14 @@ void TDateiEintraege::LadenAusDaten(const QByteArray& inhalt, const QString& nam
 {
     FDateiname = name;
     FZeilenNummer = 0;
-    // LENEX documents are read by an XML parser into one normalised line per element; only a
-    // document it finds not well-formed takes the plain line split below.
+    FText.clear();
+    FInhalt.clear();
+    // LENEX documents are read by an XML parser into one normalised line per element, kept as
+    // text; only a document it finds not well-formed takes the plain line split below.
     if (IstLenexDokument(inhalt, name)) {
-        if (std::optional<QByteArray> zeilen = NormalisiereLenexDokument(inhalt)) {
-            FInhalt = std::move(*zeilen);
-            ZerlegeZeilen();
+        if (std::optional<QString> zeilen = NormalisiereLenexDokument(inhalt)) {
+            FText = std::move(*zeilen);
+            ZerlegeTextZeilen();
             return;
         }
     }
@@ -153,6 +155,24 @@ void TDateiEintraege::ZerlegeZeilen()
         FZeilen.push_back({anfang, i - anfang});
         i += (c == '\r' && i + 1 < n && d[i + 1] == '\n') ? 2 : 1;
         anfang = i;
+    }
+    if (anfang < n)
+        FZeilen.push_back({anfang, n - anfang});
+}
+
+// The normalised LENEX text has "\n" as its only line end.
+void TDateiEintraege::ZerlegeTextZeilen()
+{
+    FZeilen.clear();
+    FZeilen.reserve(static_cast<size_t>(FText.size() / 40 + 1));
+    const QChar* d = FText.constData();
+    const qsizetype n = FText.size();
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (d[i] == u'\n') {
+            FZeilen.push_back({anfang, i - anfang});
+            anfang = i + 1;
+        }
     }
     if (anfang < n)
         FZeilen.push_back({anfang, n - anfang});
@@ -206,6 +226,16 @@ void TDateiEintraege::ZerlegeLenexZeilen()
 QString TDateiEintraege::DekodierteZeile(int index, bool trimmen) const
 {
     const Bereich& b = FZeilen[static_cast<size_t>(index)];
+    if (!FText.isNull()) {
+        QStringView z = QStringView(FText).sliced(b.anfang, b.laenge);
+        if (trimmen) {
+            while (!z.isEmpty() && IstRand(z.front()))
+                z = z.sliced(1);
+            while (!z.isEmpty() && IstRand(z.back()))
+                z.chop(1);
+        }
+        return z.toString();
+    }
     const char* p = FInhalt.constData() + b.anfang;
     qsizetype n = b.laenge;
     if (trimmen) {

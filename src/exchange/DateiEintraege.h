@@ -77,6 +77,7 @@ private:
     };
 
     void ZerlegeZeilen();
+    void ZerlegeTextZeilen();
     void ZerlegeLenexZeilen();
     QString DekodierteZeile(int index, bool trimmen) const;
     void EntferneRekord(QString& zeile) const;
@@ -84,6 +85,7 @@ private:
 
     int FZeilenNummer = 0;
     QByteArray FInhalt;           // the file's bytes as UTF-8 or Windows-1252, byte-order mark removed
-    std::vector<Bereich> FZeilen; // the lines within FInhalt, without their line ends
+    QString FText;                // a normalised LENEX document; when set, FZeilen lie within it
+    std::vector<Bereich> FZeilen; // the lines within FInhalt (or FText), without their line ends
     QString FDateiname;
 };

@@ -89,12 +89,23 @@ QString ZeitAusLenex(const QString& wert, bool mitStunden)
     }
     if (!gelesen)
         h = m = s = hh = 0; // "NT" and anything unreadable: no time
-    QString text = (mitStunden || h != 0)
-                       ? QStringLiteral("%1:%2:%3,%4").arg(Zweistellig(h), Zweistellig(m), Zweistellig(s), Zweistellig(hh))
-                       : QStringLiteral("%1:%2,%3").arg(Zweistellig(m), Zweistellig(s), Zweistellig(hh));
-    if (text.at(0) == u'0')
-        text[0] = u' ';
-    return text;
+    // Written digit by digit: this runs for every result and split of a file.
+    char16_t puffer[11];
+    int n = 0;
+    const auto zwei = [&](int wert, char16_t danach) {
+        puffer[n++] = char16_t(u'0' + wert / 10 % 10);
+        puffer[n++] = char16_t(u'0' + wert % 10);
+        if (danach)
+            puffer[n++] = danach;
+    };
+    if (mitStunden || h != 0)
+        zwei(h, u':');
+    zwei(m, u':');
+    zwei(s, u',');
+    zwei(hh, 0);
+    if (puffer[0] == u'0')
+        puffer[0] = u' ';
+    return QString(reinterpret_cast<const QChar*>(puffer), n);
 }
 
 QString ReaktionszeitAusLenex(const QString& wert)

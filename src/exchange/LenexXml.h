@@ -7,7 +7,8 @@
 // again with MaskiereXML, characters outside Windows-1252 as "?", control characters as blanks.
 
 #include <QByteArray>
+#include <QString>
 #include <optional>
 
-// The lines as UTF-8, joined by "\n"; none when the document is not well-formed.
-std::optional<QByteArray> NormalisiereLenexDokument(const QByteArray& roh);
+// The lines joined by "\n"; none when the document is not well-formed.
+std::optional<QString> NormalisiereLenexDokument(const QByteArray& roh);
