@@ -84,15 +84,6 @@ struct GlobalerZustand {
     // that draws through the print preview.
     Word SeitenBreite = 2100;
     Word SeitenHoehe = 2970;
-
-    // Settings read by the distance routines (defaults of the settings file); they move into the
-    // settings record once it is part of this state.
-    bool Auch25er = false;              // offer 25 m distances
-    bool AuchOpenWater = false;         // offer open-water distances
-    bool StreckenBezeichnungen = false; // show codes distance first ("100 F")
-    // Settings read by the class routines (defaults of the settings file); same move pending.
-    bool AuchDivers = false;           // a sex value above 2 is allowed for persons
-    bool Staffelbezeichnungen = true;  // relay-class labels show their range
 };
 
 GlobalerZustand& G();

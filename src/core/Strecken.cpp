@@ -119,9 +119,9 @@ bool IstLangeStrecke(int nr)
 bool IstStreckeSichtbar(int nr)
 {
     if (Ist25erStrecke(nr))
-        return G().Auch25er;
+        return G().Einstellungen->Auch25er;
     if (IstFreiwasserStrecke(nr))
-        return G().AuchOpenWater;
+        return G().Einstellungen->AuchOpenWater;
     return true;
 }
 
@@ -242,7 +242,7 @@ QString LagenStrAnzeige(const QString& code, int ausuebung)
 {
     QString anzeige = code.left(7);
     bool kennung;
-    if (G().StreckenBezeichnungen) {
+    if (G().Einstellungen->StreckenBezeichnungen) {
         kennung = EntferneStaffelzeitKennung(anzeige);
         const QString distanz = EntferneLeerzeichen(anzeige.mid(1));
         anzeige = distanz + (distanz.size() <= 3 ? QStringLiteral(" ") : QString()) + anzeige.left(1);

@@ -142,7 +142,7 @@ TEST_F(DMSFolgenTest, MastersFolgen)
         EXPECT_EQ(IstMastersDMSPositionGleich(p), gleich) << p;
     }
 
-    G().StreckenBezeichnungen = true;
+    G().Einstellungen->StreckenBezeichnungen = true;
     EXPECT_EQ(MastersDMSStreckeZuPosition(1, 1), "200 F");
     EXPECT_EQ(MastersDMSStreckeZuPosition(6, 1), "800 F");
     EXPECT_EQ(MastersDMSStreckeZuPosition(3, 1), "50 R");

@@ -113,8 +113,8 @@ TEST_F(StreckenTest, SichtbarkeitFolgtDenEinstellungen)
         int sichtbar; // number of offered distances
     } faelle[] = {{false, false, 44 - 9 - 6}, {true, false, 44 - 6}, {false, true, 44 - 9}, {true, true, 44}};
     for (const auto& f : faelle) {
-        G().Auch25er = f.auch25;
-        G().AuchOpenWater = f.openWater;
+        G().Einstellungen->Auch25er = f.auch25;
+        G().Einstellungen->AuchOpenWater = f.openWater;
         int n = 0;
         for (int nr = 1; nr <= 44; ++nr)
             n += IstStreckeSichtbar(nr) ? 1 : 0;
@@ -130,11 +130,11 @@ TEST_F(StreckenTest, AnzeigePositionZaehltNurAngeboteneStrecken)
     EXPECT_EQ(AnzeigePositionZuLagenStr("L 400"), 18);
     EXPECT_EQ(AnzeigePositionZuLagenStr("S  4x50"), 19);
     EXPECT_EQ(AnzeigePositionZuLagenStr("F 3x500"), 0);
-    G().Auch25er = true;
+    G().Einstellungen->Auch25er = true;
     EXPECT_EQ(AnzeigePositionZuLagenStr("S  25"), 1);
     EXPECT_EQ(AnzeigePositionZuLagenStr("S  50"), 2);
-    G().Auch25er = false;
-    G().AuchOpenWater = true;
+    G().Einstellungen->Auch25er = false;
+    G().Einstellungen->AuchOpenWater = true;
     EXPECT_EQ(AnzeigePositionZuLagenStr("F2500"), 19);
     EXPECT_EQ(AnzeigePositionZuLagenStr("F3x1250"), 18 + 5 + 11 + 1);
 }
@@ -241,7 +241,7 @@ TEST_F(StreckenTest, AnzeigeformMitUndOhneEinstellung)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.code << " " << f.ausuebung << " " << f.streckeZuerst);
-        G().StreckenBezeichnungen = f.streckeZuerst;
+        G().Einstellungen->StreckenBezeichnungen = f.streckeZuerst;
         EXPECT_EQ(LagenStrAnzeige(QString::fromLatin1(f.code), f.ausuebung), QString::fromLatin1(f.anzeige));
     }
 }
@@ -271,7 +271,7 @@ TEST_F(StreckenTest, EingabeformWirdGespeicherteForm)
         EXPECT_EQ(LagenStrAusEingabe(QString::fromLatin1(f.eingabe)), QString::fromLatin1(f.code)) << f.eingabe;
 
     // Every offered display form finds its way back to the stored code.
-    G().StreckenBezeichnungen = true;
+    G().Einstellungen->StreckenBezeichnungen = true;
     for (int nr = 1; nr <= AnzahlStandardStrecken; ++nr)
         EXPECT_EQ(LagenStrAusEingabe(LagenStrAnzeige(StandardStrecken(nr))), StandardStrecken(nr)) << nr;
 }
@@ -503,9 +503,9 @@ TEST_F(StreckenTest, StreckenComboBietetEinzelstreckenAn)
     EXPECT_EQ(combo.first(), (TextListenEintrag {"S  50", 2}));
     EXPECT_EQ(combo.last(), (TextListenEintrag {"L 400", 22}));
 
-    G().Auch25er = true;
-    G().AuchOpenWater = true;
-    G().StreckenBezeichnungen = true;
+    G().Einstellungen->Auch25er = true;
+    G().Einstellungen->AuchOpenWater = true;
+    G().Einstellungen->StreckenBezeichnungen = true;
     TextListe alle {{"vorher", 0}};
     FuelleStreckenCombo(alle);
     ASSERT_EQ(alle.size(), 1 + 27);
