@@ -2,10 +2,13 @@
 
 #include "core/Ausgabe.h"
 #include "shell/ui/Programmstart.h"
+#include "shell/ui/ShellBefehle.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProgrammName());
+    // Each part of the program makes its menu commands work.
+    RegistriereShellBefehle();
     return StarteProgramm();
 }

@@ -25,19 +25,19 @@ bool IstMeldungDerPerson(const MeldungsTyp& meldung, const PDatenTyp& daten)
     if (NamensSchluessel(m) != NamensSchluessel(daten) || m.Geschlecht != daten.Geschlecht)
         return false;
     if (IstMannschaftsName(daten.Vorname))
-        return ZahlOder(m.Von, 0) == ZahlOder(daten.Von, 0) && ZahlOder(m.Bis, 9999) == ZahlOder(daten.Bis, 9999) &&
-               m.Handicaps[0] == daten.Handicaps[0];
+        return ZahlOder(m.Von, 0) == ZahlOder(daten.Von, 0) && ZahlOder(m.Bis, 9999) == ZahlOder(daten.Bis, 9999)
+            && m.Handicaps[0] == daten.Handicaps[0];
     return m.Jahrgang == daten.Jahrgang && (m.PassNr == daten.PassNr || m.PassNr.text().contains('/'));
 }
 
 bool IstGleicheStrecke(const StreckenTyp& a, const StreckenTyp& b)
 {
-    return a.Bezeichnung == b.Bezeichnung && a.Counter == b.Counter && a.Strecke == b.Strecke &&
-           a.Geschlecht == b.Geschlecht && IstMeldbareWKArt(a.WKArt) == IstMeldbareWKArt(b.WKArt);
+    return a.Bezeichnung == b.Bezeichnung && a.Counter == b.Counter && a.Strecke == b.Strecke
+        && a.Geschlecht == b.Geschlecht && IstMeldbareWKArt(a.WKArt) == IstMeldbareWKArt(b.WKArt);
 }
 
-const JahrgangsTyp* FindeJahrgangsklasseZuPerson(const JahrgangsListe& klassen, const PDatenTyp& daten,
-                                                 BerechnungsartAlterTyp regel, Word stichtag)
+const JahrgangsTyp* FindeJahrgangsklasseZuPerson(
+    const JahrgangsListe& klassen, const PDatenTyp& daten, BerechnungsartAlterTyp regel, Word stichtag)
 {
     const bool staffel = IstMannschaftsName(daten.Vorname);
     QString unten;
@@ -48,9 +48,8 @@ const JahrgangsTyp* FindeJahrgangsklasseZuPerson(const JahrgangsListe& klassen, 
     } else {
         unten = oben = StichtagsJahrgang(daten.Jahrgang, stichtag, regel);
     }
-    auto passtGeschlecht = [&](const JahrgangsTyp& k) {
-        return k.Geschlecht == daten.Geschlecht || (!staffel && k.Geschlecht == 3);
-    };
+    auto passtGeschlecht
+        = [&](const JahrgangsTyp& k) { return k.Geschlecht == daten.Geschlecht || (!staffel && k.Geschlecht == 3); };
     for (int durchgang = 0; durchgang < 2; ++durchgang)
         for (const JahrgangsTyp& k : klassen) {
             if (!passtGeschlecht(k))

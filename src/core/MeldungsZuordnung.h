@@ -20,5 +20,5 @@ bool IstGleicheStrecke(const StreckenTyp& a, const StreckenTyp& b);
 // birth is shifted by the competition's age rule and key date; classes with an entered lower bound
 // are tried first, then all; a class of sex 3 takes either sex. A relay team needs a class with
 // exactly its bounds ("0000"/"9999" when not entered) and its sex.
-const JahrgangsTyp* FindeJahrgangsklasseZuPerson(const JahrgangsListe& klassen, const PDatenTyp& daten,
-                                                 BerechnungsartAlterTyp regel, Word stichtag);
+const JahrgangsTyp* FindeJahrgangsklasseZuPerson(
+    const JahrgangsListe& klassen, const PDatenTyp& daten, BerechnungsartAlterTyp regel, Word stichtag);

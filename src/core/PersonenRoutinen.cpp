@@ -53,7 +53,8 @@ bool IstAktivGewuenscht(const PersonenStammDatenTyp& p, bool mitAktiven, bool mi
     return p.Aktiv ? mitAktiven : mitInaktiven;
 }
 
-template <class T> bool Groesser(const T& a, const T& b)
+// By value: the fields are members of packed records and must not be bound to references.
+template <class T> bool Groesser(T a, T b)
 {
     return a > b;
 }

@@ -84,7 +84,7 @@ TEST_F(ErgebnisRoutinenTest, ResultsOfOnePersonOrTeamStayTogetherInOrder)
 
     // The list owns copies.
     EXPECT_EQ(l.size(), 11u);
-    EXPECT_EQ(l[1]->Daten.Reihenfolge, 3);
+    EXPECT_EQ(+l[1]->Daten.Reihenfolge, 3);
 }
 
 TEST_F(ErgebnisRoutinenTest, OnlyRelayResultsAtTheHeadCountForANewTeam)

@@ -127,7 +127,7 @@ TEST_F(PersonenRoutinenTest, EntryDataFindTheirPerson)
     EXPECT_EQ(d.PassNr.text(), "555555");
     EXPECT_EQ(d.Mannschaft, 4);
     EXPECT_EQ(d.Handicaps[1], 7);
-    EXPECT_EQ(d.Sportgesundheit, 45000);
+    EXPECT_EQ(+d.Sportgesundheit, 45000);
     EXPECT_TRUE(d.Von.isEmpty());
     EXPECT_EQ(d.DMSJGruppe, 0);
 
@@ -190,7 +190,7 @@ TEST_F(PersonenRoutinenTest, CorrectionDataCopyThePersonAndClearTheRest)
     PersonZuKorrekturDaten(p, k);
     EXPECT_EQ(k.PDaten.Vorname.text(), "Hans");
     EXPECT_EQ(k.PDaten.PassNr.bytes(), p.PassNr.bytes());
-    EXPECT_EQ(k.PDaten.Sportgesundheit, p.Sportgesundheit);
+    EXPECT_EQ(+k.PDaten.Sportgesundheit, +p.Sportgesundheit);
     EXPECT_EQ(k.Geburtsname.text(), "Alt");
     EXPECT_EQ(k.GeburtsnameGueltigBis, 40000);
     const PDatenTyp null = NullRecord<PDatenTyp>();

@@ -1,17 +1,14 @@
 #include "shell/ui/AuswahlDialoge.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStyle>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -26,8 +23,8 @@
 #include "shell/Beschriftungen.h"
 #include "shell/DialogZustand.h"
 #include "shell/ui/EinfachAuswahlDlg.h"
-#include "shell/ui/StandardBasisDialog.h"
 #include "shell/ui/TavoListen.h"
+#include "shell/ui/WettkampfSaisonDialog.h"
 
 namespace {
 
@@ -39,64 +36,6 @@ public:
     WarteCursor(const WarteCursor&) = delete;
     WarteCursor& operator=(const WarteCursor&) = delete;
 };
-
-// A list view as the captions read it.
-class BaumListe final : public IBeschrifteteListe {
-public:
-    explicit BaumListe(const QTreeWidget* liste) : m_liste(liste) {}
-    int AnzahlEintraege() const override { return m_liste->topLevelItemCount(); }
-    int AnzahlAusgewaehlt() const override { return static_cast<int>(m_liste->selectedItems().size()); }
-    int AnzahlMarkiert() const override
-    {
-        int n = 0;
-        for (int i = 0; i < AnzahlEintraege(); ++i)
-            n += IstMarkiert(i) ? 1 : 0;
-        return n;
-    }
-    bool IstMarkiert(int zeile) const override
-    {
-        const QTreeWidgetItem* z = m_liste->topLevelItem(zeile);
-        return z && z->checkState(0) == Qt::Checked;
-    }
-    QString EintragsText(int zeile) const override
-    {
-        const QTreeWidgetItem* z = m_liste->topLevelItem(zeile);
-        return z ? z->text(0) : QString();
-    }
-    QString SpaltenText(int zeile, int unterpunkt) const override
-    {
-        const QTreeWidgetItem* z = m_liste->topLevelItem(zeile);
-        return z ? z->text(unterpunkt + 1) : QString();
-    }
-    QVariant SpaltenObjekt(int zeile, int unterpunkt) const override
-    {
-        const QTreeWidgetItem* z = m_liste->topLevelItem(zeile);
-        return z ? z->data(unterpunkt + 1, Qt::UserRole) : QVariant();
-    }
-    QVariant EintragsDaten(int zeile) const override
-    {
-        const QTreeWidgetItem* z = m_liste->topLevelItem(zeile);
-        return z ? z->data(0, Qt::UserRole) : QVariant();
-    }
-
-private:
-    const QTreeWidget* m_liste;
-};
-
-// The caption object of a selection dialog's list: the status line reads the list itself.
-template <class Dialog, class Beschriftung>
-void SetzeBeschriftung(Dialog& dlg, std::unique_ptr<Beschriftung> beschriftung)
-{
-    if constexpr (requires { dlg.AuswahlListe->SetBeschriftung(std::move(beschriftung)); }) {
-        dlg.AuswahlListe->SetBeschriftung(std::move(beschriftung));
-    } else {
-        // A plain list view: the caption reads it through an adapter kept with the status line.
-        auto liste = std::make_shared<BaumListe>(dlg.AuswahlListe);
-        std::shared_ptr<Beschriftung> b(std::move(beschriftung));
-        b->SetzeListe(liste.get());
-        dlg.Statuszeile = [b, liste](int, int) { return b->GetStatusleisteString(); };
-    }
-}
 
 void SetzeSpalte(QTreeWidget* liste, int spalte, const QString& titel, int breite,
                  Qt::Alignment ausrichtung = Qt::AlignLeft)
@@ -148,99 +87,6 @@ void Vorauswaehlen(QTreeWidget* liste, QTreeWidgetItem* zeile)
     liste->setCurrentItem(zeile);
     zeile->setSelected(true);
     liste->scrollToItem(zeile);
-}
-
-// ---- The built-in season choice ----------------------------------------------------------------
-
-// Used until the records subsystem installs "Wettkampf-Saisons": the same check list, output
-// choice and OK rules.
-class VerzeichnisMarkenDialog final : public TStandardBasisDialog {
-public:
-    VerzeichnisMarkenDialog(QWidget* owner, CheckListe& auswahl, bool aenderbar, bool anzeigen, int maximum)
-        : TStandardBasisDialog(owner), m_auswahl(auswahl), m_aenderbar(aenderbar), m_maximum(maximum)
-    {
-        setObjectName(QStringLiteral("WettkampfSaisonDialog"));
-        setWindowTitle(QStringLiteral("Wettkampf-Saisons"));
-        auto* gruppe = new QGroupBox(QStringLiteral("Saisons"), Inhalt);
-        SaisonListe = new TLabeledCheckListe(gruppe);
-        SaisonListe->setObjectName(QStringLiteral("SaisonListe"));
-        SaisonListe->MitHaekchenMarkieren = G().Einstellungen->HaekchenMarkieren;
-        auto* gl = new QVBoxLayout(gruppe);
-        gl->addWidget(SaisonListe);
-        gl->addSpacing(SaisonListe->StatusLabel()->sizeHint().height() + SaisonListe->LabelSpacing());
-
-        AusgabeRadio = new QGroupBox(QStringLiteral("Ausgabe"), Inhalt);
-        AusgabeRadio->setObjectName(QStringLiteral("AusgabeRadio"));
-        m_knoepfe = new QButtonGroup(this);
-        auto* rl = new QVBoxLayout(AusgabeRadio);
-        const QStringList arten{"Monitor", "Drucker", "PDF", "TXT"};
-        for (int i = 0; i < arten.size(); ++i) {
-            auto* r = new QRadioButton(arten[i], AusgabeRadio);
-            m_knoepfe->addButton(r, i);
-            rl->addWidget(r);
-        }
-        m_knoepfe->button(StandardAusgabeIndex(arten, G().Einstellungen->StandardAusgabe))->setChecked(true);
-        AusgabeRadio->setVisible(anzeigen);
-
-        auto* l = new QHBoxLayout(Inhalt);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(gruppe, 1);
-        l->addWidget(AusgabeRadio, 0, Qt::AlignTop);
-
-        for (const CheckListenEintrag& e : m_auswahl)
-            SaisonListe->NeuerEintrag(e.text, e.objekt != 0);
-        SaisonListe->SetBeschriftung(std::make_unique<TVerzeichnisCheckBezeichnung>());
-        connect(SaisonListe, &TCheckListe::OnClickCheck, this, [this] { AktualisiereOkButton(); });
-        connect(SaisonListe, &TCheckListe::OnMenuClick, this, [this] { AktualisiereOkButton(); });
-        disconnect(OkBtn, nullptr, this, nullptr);
-        connect(OkBtn, &QPushButton::clicked, this, [this] { OkBtnClick(); });
-        resize(420, 320);
-    }
-
-    TLabeledCheckListe* SaisonListe = nullptr;
-    QGroupBox* AusgabeRadio = nullptr;
-    int Ausgabe() const { return m_knoepfe->checkedId(); }
-    bool IstGesamtZulaessig() override { return !m_aenderbar || SaisonListe->AnzahlMarkiert() > 0; }
-
-    void OkBtnClick()
-    {
-        const int markiert = SaisonListe->AnzahlMarkiert();
-        if (markiert == 0 && m_aenderbar)
-            return;
-        if (m_maximum >= 0 && markiert > m_maximum) {
-            Meldungen().fehler(QStringLiteral("Es dürfen max. %1 Einträge gewählt werden!").arg(m_maximum));
-            return;
-        }
-        for (int i = 0; i < SaisonListe->count() && i < m_auswahl.size(); ++i) {
-            m_auswahl[i].objekt = SaisonListe->Markiert(i) ? 1 : 0;
-            m_auswahl[i].angehakt = SaisonListe->Markiert(i);
-        }
-        accept();
-    }
-
-private:
-    CheckListe& m_auswahl;
-    bool m_aenderbar;
-    int m_maximum;
-    QButtonGroup* m_knoepfe = nullptr;
-};
-
-bool EingebauteSaisonAuswahl(QWidget* owner, const QString& titel, CheckListe& auswahl, bool aenderbar,
-                             bool anzeigen, int maximum, int& ausgabe)
-{
-    VerzeichnisMarkenDialog dlg(owner, auswahl, aenderbar, anzeigen, maximum);
-    if (!titel.isEmpty())
-        dlg.setWindowTitle(titel);
-    if (dlg.exec() != QDialog::Accepted)
-        return false;
-    ausgabe = dlg.Ausgabe();
-    return true;
-}
-
-SaisonAuswahlFunktion& SaisonAuswahl()
-{
-    static SaisonAuswahlFunktion funktion = EingebauteSaisonAuswahl;
-    return funktion;
 }
 
 // ---- The folder picker -------------------------------------------------------------------------
@@ -322,7 +168,7 @@ std::optional<MeldungsVerzeichnisTyp> WaehleVeranstaltungAus(const MeldungsVerze
         return std::nullopt;
     TEinfachAuswahlDlg dlg(owner);
     dlg.setWindowTitle(QStringLiteral("Veranstaltung auswählen"));
-    QTreeWidget* l = dlg.AuswahlListe;
+    TTavoLabeledListView* l = dlg.AuswahlListe;
     l->setColumnCount(2);
     SetzeSpalte(l, 0, QStringLiteral("Bezeichnung"), 375);
     SetzeSpalte(l, 1, QStringLiteral("Datum"), 125, Qt::AlignRight);
@@ -332,13 +178,14 @@ std::optional<MeldungsVerzeichnisTyp> WaehleVeranstaltungAus(const MeldungsVerze
         auto* z = new QTreeWidgetItem(l, QStringList{r.bezeichnung, r.datum});
         z->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         z->setData(0, Qt::UserRole, r.nr);
-        z->setData(1, Qt::UserRole, r.ersterTag); // the date column sorts by the first day
+        z->setData(1, ObjektRolle, r.ersterTag);
         if (static_cast<int>(i) == auswahl.vorauswahl)
             vorauswahl = z;
     }
+    l->SetSpaltenTag(1, 1); // the date column sorts by the first day
     Vorauswaehlen(l, vorauswahl);
-    dlg.ColumnToSort = 0;
-    SetzeBeschriftung(dlg, std::make_unique<TVeranstaltungenBeschriftung>());
+    l->SetColumnToSort(0);
+    dlg.AuswahlListe->SetBeschriftung(std::make_unique<TVeranstaltungenBeschriftung>());
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     const QTreeWidgetItem* z = Ausgewaehlt(l);
@@ -353,7 +200,7 @@ int WaehlePersonAus(const PersonenTabelleTyp& tabelle, int anzahl, int geschlech
 {
     TEinfachAuswahlDlg dlg(owner);
     dlg.setWindowTitle(QStringLiteral("Person wählen"));
-    QTreeWidget* l = dlg.AuswahlListe;
+    TTavoLabeledListView* l = dlg.AuswahlListe;
     l->setColumnCount(4);
     SetzeNamensKoepfe(l, 200);
     SetzeSpalte(l, 3, QStringLiteral("Jg."), 50, Qt::AlignHCenter);
@@ -366,13 +213,14 @@ int WaehlePersonAus(const PersonenTabelleTyp& tabelle, int anzahl, int geschlech
             z->setText(3, r.jahrgang);
             z->setTextAlignment(3, Qt::AlignHCenter | Qt::AlignVCenter);
             z->setData(0, Qt::UserRole, r.index);
-            z->setData(3, Qt::UserRole, r.jahrgang.toInt());
+            z->setData(3, ObjektRolle, r.jahrgang.toInt());
             if (index != 0 && r.index == index)
                 vorauswahl = z;
         }
         Vorauswaehlen(l, vorauswahl);
     }
-    dlg.ColumnToSort = 1;
+    l->SetSpaltenTag(3, 1); // the year column sorts by number
+    l->SetColumnToSort(1);
     const int ergebnis = dlg.exec();
     const QTreeWidgetItem* z = Ausgewaehlt(l);
     index = z ? z->data(0, Qt::UserRole).toInt() : 0;
@@ -395,8 +243,8 @@ bool WaehleAdresseAus(const TTrainerList& trainer, const TKampfrichterList& kamp
             AdressZeileAnfuegen(l, r.vorname, r.nachname, r.adresse)
                 ->setData(0, Qt::UserRole, QVariant::fromValue(r.adresse));
     }
-    dlg.ColumnToSort = 1;
-    SetzeBeschriftung(dlg, std::make_unique<TAdressenBeschriftung>());
+    dlg.AuswahlListe->SetColumnToSort(1);
+    dlg.AuswahlListe->SetBeschriftung(std::make_unique<TAdressenBeschriftung>());
     if (dlg.exec() != QDialog::Accepted)
         return false;
     if (const QTreeWidgetItem* z = Ausgewaehlt(l))
@@ -417,8 +265,8 @@ bool WaehlePersonFuerAdresse(const TTrainerList& trainer, const TKampfrichterLis
     for (const PersonFuerAdresseZeile& r : PersonFuerAdresseAuswahlZeilen(g.Personentabelle, g.MaxPersonenNr, trainer,
                                                                            kampfrichter, kontakt, zweiterKontakt))
         FuegePersonInAuswahlEin(l, r.art, r.daten);
-    dlg.ColumnToSort = 1;
-    SetzeBeschriftung(dlg, std::make_unique<TPersonenBeschriftung>());
+    dlg.AuswahlListe->SetColumnToSort(1);
+    dlg.AuswahlListe->SetBeschriftung(std::make_unique<TPersonenBeschriftung>());
     if (dlg.exec() != QDialog::Accepted)
         return false;
     if (const QTreeWidgetItem* z = Ausgewaehlt(l)) {
@@ -434,23 +282,13 @@ bool WaehlePersonFuerAdresse(const TTrainerList& trainer, const TKampfrichterLis
     return true;
 }
 
-void SetzeSaisonAuswahlDialog(SaisonAuswahlFunktion funktion)
-{
-    SaisonAuswahl() = funktion ? std::move(funktion) : SaisonAuswahlFunktion(EingebauteSaisonAuswahl);
-}
-
-bool ZeigeSaisonAuswahl(QWidget* owner, const QString& titel, CheckListe& auswahl, bool aenderbar, bool anzeigen,
-                        int maximum, int& ausgabe)
-{
-    return SaisonAuswahl()(owner, titel, auswahl, aenderbar, anzeigen, maximum, ausgabe);
-}
-
 bool WaehleAuswertungsVerzeichnisseAus(SubDirArray& liste, int n, int& ausgabe, bool vorbelegung, bool anzeigen,
                                        bool aenderbar, QWidget* owner)
 {
     CheckListe auswahl = VerzeichnisAuswahlListe(liste, n);
     const QString titel = vorbelegung ? QStringLiteral("Auswertungs-Verzeichnisse Vorbelegung") : QString();
-    if (!ZeigeSaisonAuswahl(owner, titel, auswahl, aenderbar, anzeigen, -1, ausgabe))
+    if (!ZeigeWettkampfSaisonDialog(owner, titel, auswahl, aenderbar, anzeigen, -1, ausgabe,
+                                    std::make_unique<TVerzeichnisCheckBezeichnung>()))
         return false;
     return UebernehmeVerzeichnisMarken(liste, n, auswahl) > 0;
 }

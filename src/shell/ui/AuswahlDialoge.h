@@ -10,7 +10,6 @@
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 #include "core/ErgebnisDateien.h"
@@ -58,17 +57,8 @@ bool WaehlePersonFuerAdresse(const TTrainerList& trainer, const TKampfrichterLis
                              AdressTyp& adresse, Word& gebDatum, QString& nachname, QString& vorname,
                              const VereinsDatenTyp* zweiterKontakt, QWidget* owner = nullptr);
 
-// The season choice that marks result folders. The records subsystem installs its own dialog
-// ("Wettkampf-Saisons"); until then a check-list dialog of the same behaviour is used. The
-// function shows the dialog with the title (empty: its own caption), writes the ticks back into
-// the objects of `auswahl` on OK, sets the chosen output kind and returns true for OK.
-using SaisonAuswahlFunktion = std::function<bool(QWidget* owner, const QString& titel, CheckListe& auswahl,
-                                                 bool aenderbar, bool anzeigen, int maximum, int& ausgabe)>;
-void SetzeSaisonAuswahlDialog(SaisonAuswahlFunktion funktion);
-bool ZeigeSaisonAuswahl(QWidget* owner, const QString& titel, CheckListe& auswahl, bool aenderbar, bool anzeigen,
-                        int maximum, int& ausgabe);
-
-// Lets the user mark entries 1..n; on OK the marks go into `Anzeigen` and the output kind into
+// Lets the user mark entries 1..n in "Wettkampf-Saisons" (titled "Auswertungs-Verzeichnisse
+// Vorbelegung" for the presetting); on OK the marks go into `Anzeigen` and the output kind into
 // `ausgabe`. True when OK was pressed and at least one entry is marked.
 bool WaehleAuswertungsVerzeichnisseAus(SubDirArray& liste, int n, int& ausgabe, bool vorbelegung, bool anzeigen,
                                        bool aenderbar, QWidget* owner = nullptr);

@@ -37,12 +37,12 @@ TStandardDialog::TStandardDialog(QWidget* parent) : QDialog(parent)
 
     connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(AbbruchBtn, &QPushButton::clicked, this, [this] { AbbruchBtnClick(); });
-    // Connected to this dialog only: the connection ends with the dialog, so nothing is left to
-    // remove at destruction.
-    connect(qApp, &QApplication::focusChanged, this, &TStandardDialog::FokusGeaendert);
+    // Ended in the destructor: the child widgets destroyed after it still move the focus, and the
+    // slot must not reach a dialog that is no longer a TStandardDialog.
+    FFokusVerbindung = connect(qApp, &QApplication::focusChanged, this, &TStandardDialog::FokusGeaendert);
 }
 
-TStandardDialog::~TStandardDialog() = default;
+TStandardDialog::~TStandardDialog() { disconnect(FFokusVerbindung); }
 
 void TStandardDialog::AbbruchBtnClick()
 {

@@ -48,4 +48,5 @@ public:
 
 private:
     void FokusGeaendert(QWidget* alt, QWidget* neu);
+    QMetaObject::Connection FFokusVerbindung;
 };

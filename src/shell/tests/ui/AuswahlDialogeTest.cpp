@@ -25,7 +25,9 @@
 #include "shell/ui/InfoBox.h"
 #include "shell/ui/SplashScreenDialog.h"
 #include "shell/ui/TavoListen.h"
+#include "shell/ui/TavoEinfacheControls.h"
 #include "shell/ui/TavoSeiten.h"
+#include "shell/ui/WettkampfSaisonDialog.h"
 #include "WarnungsWaechter.h"
 
 namespace {
@@ -108,9 +110,7 @@ protected:
         NeuerGlobalerZustand();
         G().meldungen = std::make_unique<AufzeichnendeMeldungen>();
         G().Personentabelle.resize(1);
-        SetzeSaisonAuswahlDialog(nullptr);
     }
-    void TearDown() override { SetzeSaisonAuswahlDialog(nullptr); }
     AufzeichnendeMeldungen& meldungen() { return static_cast<AufzeichnendeMeldungen&>(Meldungen()); }
 };
 
@@ -391,46 +391,61 @@ TEST_F(AuswahlDialogeTest, ZeilenFunktionenDerAdressliste)
 
 TEST_F(AuswahlDialogeTest, AuswertungsVerzeichnisseErgebnisNurMitMarke)
 {
+    WarnungsWaechter waechter;
     SubDirArray liste(MaxAuswertungsverzeichnisse + 1, VerzeichnisEintragVorgabe());
     liste[1].Bezeichnung.setText("Saison 2025");
     liste[2].Bezeichnung.setText("Saison 2026");
-    QString titel;
-    std::vector<bool> neueMarken;
-    SetzeSaisonAuswahlDialog([&](QWidget*, const QString& t, CheckListe& auswahl, bool aenderbar, bool anzeigen,
-                                 int maximum, int& ausgabe) {
-        titel = t;
-        EXPECT_TRUE(aenderbar);
-        EXPECT_FALSE(anzeigen);
-        EXPECT_EQ(maximum, -1);
-        for (size_t i = 0; i < neueMarken.size(); ++i)
-            auswahl[int(i)].objekt = neueMarken[i] ? 1 : 0;
-        ausgabe = 2;
-        return true;
+    liste[2].Anzeigen = false;
+    QString titel, status;
+    bool radioSichtbar = true;
+    BeimNaechstenDialog([&](QWidget* w) {
+        auto* l = w->findChild<TLabeledCheckListe*>("SaisonListe");
+        ASSERT_NE(l, nullptr);
+        titel = w->windowTitle();
+        status = l->StatusLabel()->text();
+        radioSichtbar = w->findChild<QWidget*>("AusgabeRadio")->isVisible();
+        l->SetMarkiert(0, false);
+        l->SetMarkiert(1, true);
+        emit l->OnClickCheck();
+        Knopf(w, "OkBtn")->click();
     });
-    int ausgabe = 0;
-    neueMarken = {false, true};
+    int ausgabe = -1;
     EXPECT_TRUE(WaehleAuswertungsVerzeichnisseAus(liste, 2, ausgabe, true, false, true));
     EXPECT_EQ(titel, "Auswertungs-Verzeichnisse Vorbelegung");
-    EXPECT_EQ(ausgabe, 2);
+    EXPECT_EQ(status, "1 von 2 Verzeichnissen ausgewählt");
+    EXPECT_FALSE(radioSichtbar);
+    EXPECT_EQ(ausgabe, 0);
     EXPECT_FALSE(liste[1].Anzeigen);
     EXPECT_TRUE(liste[2].Anzeigen);
-    neueMarken = {false, false};
-    EXPECT_FALSE(WaehleAuswertungsVerzeichnisseAus(liste, 2, ausgabe, false, false, true));
-    EXPECT_EQ(titel, "");
+
+    // Not changeable: an empty choice closes, but the result needs a mark.
+    BeimNaechstenDialog([&](QWidget* w) {
+        titel = w->windowTitle();
+        auto* l = w->findChild<TLabeledCheckListe*>("SaisonListe");
+        l->AlleLoschenClick();
+        EXPECT_TRUE(Knopf(w, "OkBtn")->isEnabled());
+        Knopf(w, "OkBtn")->click();
+    });
+    EXPECT_FALSE(WaehleAuswertungsVerzeichnisseAus(liste, 2, ausgabe, false, false, false));
+    EXPECT_EQ(titel, "Wettkampf-Saisons");
+    EXPECT_FALSE(liste[2].Anzeigen);
+    EXPECT_EQ(EchteWarnungen(waechter), QStringList{});
 }
 
-TEST_F(AuswahlDialogeTest, EingebauteSaisonAuswahlPrueftMarkenUndMaximum)
+TEST_F(AuswahlDialogeTest, SaisonDialogPrueftMarkenUndMaximum)
 {
     WarnungsWaechter waechter;
+    G().Einstellungen->StandardAusgabe = "PDF";
     CheckListe auswahl{{"Saison 2024", 1, true}, {"Saison 2025", 0, false}, {"Saison 2026", 1, true}};
     bool okOhneMarke = true;
-    QString status;
+    QStringList ausgaben;
     BeimNaechstenDialog([&](QWidget* w) {
         auto* l = w->findChild<TLabeledCheckListe*>("SaisonListe");
         ASSERT_NE(l, nullptr);
         EXPECT_EQ(w->windowTitle(), "Wettkampf-Saisons");
-        EXPECT_FALSE(w->findChild<QWidget*>("AusgabeRadio")->isVisible());
-        status = l->StatusLabel()->text();
+        auto* radio = w->findChild<TTavoRadioGroup*>("AusgabeRadio");
+        EXPECT_TRUE(radio->isVisible());
+        ausgaben = radio->Items();
         w->grab().save("/tmp/auswahl-saisons.png");
         l->AlleLoschenClick();
         okOhneMarke = Knopf(w, "OkBtn")->isEnabled();
@@ -443,15 +458,35 @@ TEST_F(AuswahlDialogeTest, EingebauteSaisonAuswahlPrueftMarkenUndMaximum)
         Knopf(w, "OkBtn")->click();
     });
     int ausgabe = -1;
-    EXPECT_TRUE(ZeigeSaisonAuswahl(nullptr, {}, auswahl, true, false, 2, ausgabe));
-    EXPECT_EQ(status, "2 von 3 Verzeichnissen ausgewählt");
+    EXPECT_TRUE(ZeigeWettkampfSaisonDialog(nullptr, {}, auswahl, true, true, 2, ausgabe));
+    EXPECT_EQ(ausgaben, (QStringList{"Monitor", "Drucker", "PDF", "TXT"}));
     EXPECT_FALSE(okOhneMarke);
     EXPECT_EQ(meldungen().eintraege, QStringList{"Fehler: Es dürfen max. 2 Einträge gewählt werden!"});
     EXPECT_EQ(auswahl[0].objekt, 0);
     EXPECT_EQ(auswahl[1].objekt, 1);
     EXPECT_EQ(auswahl[2].objekt, 1);
-    EXPECT_EQ(ausgabe, 0);
+    EXPECT_EQ(ausgabe, 2);
     EXPECT_EQ(EchteWarnungen(waechter), QStringList{});
+}
+
+TEST_F(AuswahlDialogeTest, SaisonDialogAbbruchNachZuVielenMarkenLaesstDieListe)
+{
+    CheckListe auswahl{{"A", 1, true}, {"B", 0, false}};
+    const CheckListe vorher = auswahl;
+    bool geaendert = true;
+    BeimNaechstenDialog([&](QWidget* w) {
+        auto* dlg = qobject_cast<TWettkampfSaisonDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        dlg->SaisonListe->AlleMarkierenClick();
+        dlg->OkBtn->click(); // refused: one allowed
+        geaendert = dlg->Changed();
+        dlg->AbbruchBtn->click();
+    });
+    int ausgabe = -1;
+    EXPECT_FALSE(ZeigeWettkampfSaisonDialog(nullptr, {}, auswahl, true, false, 1, ausgabe));
+    EXPECT_EQ(auswahl, vorher);
+    EXPECT_EQ(ausgabe, -1);
+    EXPECT_FALSE(geaendert);
 }
 
 TEST_F(AuswahlDialogeTest, VorbelegungSpeichertDieMarken)
@@ -465,9 +500,11 @@ TEST_F(AuswahlDialogeTest, VorbelegungSpeichertDieMarken)
         liste[size_t(i)].Bezeichnung.setText(QString("Saison %1").arg(i));
     }
     ASSERT_TRUE(SpeichereAuswertungsVerzeichnisse(liste, 2));
-    SetzeSaisonAuswahlDialog([](QWidget*, const QString&, CheckListe& auswahl, bool, bool, int, int&) {
-        auswahl[0].objekt = 0;
-        return true;
+    BeimNaechstenDialog([](QWidget* w) {
+        auto* l = w->findChild<TLabeledCheckListe*>("SaisonListe");
+        l->SetMarkiert(0, false);
+        emit l->OnClickCheck();
+        Knopf(w, "OkBtn")->click();
     });
     BearbeiteVerzeichnisVorbelegung();
     SubDirArray gelesen;

@@ -7,7 +7,9 @@
 #include <QTreeWidget>
 
 #include "core/Global.h"
+#include "shell/Beschriftungen.h"
 #include "shell/ui/EinfachAuswahlDlg.h"
+#include "shell/ui/TavoListen.h"
 
 namespace {
 
@@ -36,18 +38,18 @@ TEST_F(EinfachAuswahlDlgTest, OkOnlyWithASelection)
 {
     TEinfachAuswahlDlg dlg;
     Fuelle(dlg);
-    dlg.Statuszeile = [](int anzahl, int ausgewaehlt) { return QStringLiteral("%1 Personen, %2 ausgewählt").arg(anzahl).arg(ausgewaehlt); };
+    dlg.AuswahlListe->SetBeschriftung(std::make_unique<TAktivenEinfachBeschriftung>());
     dlg.show();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Auswahl"));
     EXPECT_FALSE(dlg.OkBtn->isEnabled());
-    EXPECT_EQ(dlg.StatusLabel->text(), QStringLiteral("4 Personen, 0 ausgewählt"));
+    EXPECT_EQ(dlg.StatusLabel->text(), QStringLiteral("4 Aktive, 0 Aktive ausgewählt"));
     // Sorted by column 1, umlauts spelled out and case ignored.
     EXPECT_EQ(Namen(dlg), (QStringList{"adler", QString::fromUtf8("Ärmel"), "Otto", "Zander"}));
     EXPECT_GE(dlg.width(), 21 + 200 + 10);
 
     dlg.AuswahlListe->topLevelItem(2)->setSelected(true);
     EXPECT_TRUE(dlg.OkBtn->isEnabled());
-    EXPECT_EQ(dlg.StatusLabel->text(), QStringLiteral("4 Personen, 1 ausgewählt"));
+    EXPECT_EQ(dlg.StatusLabel->text(), QStringLiteral("4 Aktive, 1 Aktiver ausgewählt"));
 
     // A header click on the sorted column turns the order round.
     emit dlg.AuswahlListe->header()->sectionClicked(1);
@@ -84,9 +86,10 @@ TEST_F(EinfachAuswahlDlgTest, ColumnsWithNumbersSortByThem)
     for (const auto& [name, tag] : zeilen) {
         auto* z = new QTreeWidgetItem(dlg.AuswahlListe, {name, QString::number(tag % 100) + u'.'});
         z->setData(0, Qt::UserRole, 99 - tag % 100); // the row's own object: no sort key
-        z->setData(1, Qt::UserRole, tag);
+        z->setData(1, ObjektRolle, tag);
     }
-    dlg.ColumnToSort = 1;
+    dlg.AuswahlListe->SetSpaltenTag(1, 1); // a numeric column
+    dlg.AuswahlListe->SetColumnToSort(1);
     dlg.show();
     QStringList namen;
     for (int i = 0; i < 3; ++i)
@@ -101,18 +104,18 @@ TEST_F(EinfachAuswahlDlgTest, SortColumnGuardAndRowColouring)
     G().Einstellungen->ZeilenEinfaerben = true;
     TEinfachAuswahlDlg dlg;
     Fuelle(dlg);
-    dlg.ColumnToSort = 9;
+    dlg.AuswahlListe->SetColumnToSort(9);
     dlg.show();
-    EXPECT_EQ(dlg.ColumnToSort, 1);
-    EXPECT_TRUE(dlg.AuswahlListe->alternatingRowColors());
+    EXPECT_EQ(dlg.AuswahlListe->ColumnToSort(), 1);
+    EXPECT_TRUE(dlg.AuswahlListe->Einfaerben());
 
     G().Einstellungen->ZeilenEinfaerben = false;
     TEinfachAuswahlDlg ohne;
     Fuelle(ohne);
-    ohne.ColumnToSort = -1; // the caller's order stays
+    ohne.AuswahlListe->SetColumnToSort(-1); // the caller's order stays
     ohne.show();
     EXPECT_EQ(Namen(ohne), (QStringList{"Zander", QString::fromUtf8("Ärmel"), "adler", "Otto"}));
-    EXPECT_FALSE(ohne.AuswahlListe->alternatingRowColors());
+    EXPECT_FALSE(ohne.AuswahlListe->Einfaerben());
 }
 
 } // namespace
