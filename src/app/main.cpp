@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "core/Ausgabe.h"
+#include "communication/ui/MailBefehle.h"
 #include "shell/ui/Programmstart.h"
 #include "shell/ui/ShellBefehle.h"
 
@@ -10,5 +11,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(ProgrammName());
     // Each part of the program makes its menu commands work.
     RegistriereShellBefehle();
+    RegistriereMailBefehle();
     return StarteProgramm();
 }
