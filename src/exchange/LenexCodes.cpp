@@ -67,12 +67,26 @@ QString ZeitAusLenex(const QString& wert, bool mitStunden)
         const qsizetype punkt = wert.indexOf(QLatin1Char('.'));
         const QStringView ganz = punkt >= 0 ? QStringView(wert).left(punkt) : QStringView(wert);
         const QStringView bruch = punkt >= 0 ? QStringView(wert).mid(punkt + 1) : QStringView();
-        const auto teile = ganz.split(QLatin1Char(':'));
-        if (teile.size() <= 3 && (bruch.isEmpty() || NurZiffern(bruch, 2))) {
+        // Up to three parts split at ':' without building a list: this runs for every time.
+        QStringView teile[3];
+        int anzahl = 0;
+        bool zuViele = false;
+        for (QStringView rest = ganz;;) {
+            const qsizetype p = rest.indexOf(u':');
+            if (anzahl == 3) {
+                zuViele = true;
+                break;
+            }
+            teile[anzahl++] = p < 0 ? rest : rest.left(p);
+            if (p < 0)
+                break;
+            rest = rest.sliced(p + 1);
+        }
+        if (!zuViele && (bruch.isEmpty() || NurZiffern(bruch, 2))) {
             gelesen = true;
             int werte[3] = {0, 0, 0};
-            const int versatz = 3 - static_cast<int>(teile.size());
-            for (int i = 0; i < static_cast<int>(teile.size()); ++i) {
+            const int versatz = 3 - anzahl;
+            for (int i = 0; i < anzahl; ++i) {
                 if (!NurZiffern(teile[i], 2)) {
                     gelesen = false;
                     break;
