@@ -165,15 +165,11 @@ void TDateiEintraege::ZerlegeTextZeilen()
 {
     FZeilen.clear();
     FZeilen.reserve(static_cast<size_t>(FText.size() / 40 + 1));
-    const QChar* d = FText.constData();
-    const qsizetype n = FText.size();
+    const QStringView text(FText);
+    const qsizetype n = text.size();
     qsizetype anfang = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (d[i] == u'\n') {
-            FZeilen.push_back({anfang, i - anfang});
-            anfang = i + 1;
-        }
-    }
+    for (qsizetype i; (i = text.indexOf(u'\n', anfang)) >= 0; anfang = i + 1)
+        FZeilen.push_back({anfang, i - anfang});
     if (anfang < n)
         FZeilen.push_back({anfang, n - anfang});
 }
