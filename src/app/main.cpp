@@ -2,6 +2,7 @@
 
 #include "core/Ausgabe.h"
 #include "communication/ui/MailBefehle.h"
+#include "masterdata/ui/StammdatenBefehle.h"
 #include "shell/ui/Programmstart.h"
 #include "shell/ui/ShellBefehle.h"
 
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     // Each part of the program makes its menu commands work.
     RegistriereShellBefehle();
     RegistriereMailBefehle();
+    RegistriereStammdatenBefehle();
     return StarteProgramm();
 }

@@ -74,7 +74,7 @@ void TEingabeStandardDialog::ResetHasChanged()
     AktualisiereOkButton();
 }
 
-void TEingabeStandardDialog::OkBtnClick()
+void TEingabeStandardDialog::BeginneOk()
 {
     Zustand.BeendenOK = true;
     // Return on the default button leaves the focused control without a focus change: its leave
@@ -87,5 +87,10 @@ void TEingabeStandardDialog::OkBtnClick()
         if (IstEingabeControl(control))
             OnStandardExit(control);
     }
+}
+
+void TEingabeStandardDialog::OkBtnClick()
+{
+    BeginneOk();
     accept();
 }

@@ -21,6 +21,9 @@ public slots:
     void OnStandardChange(QWidget* sender) override;
 
 protected:
+    // The first step of OK: marks the dialog as ending with OK and runs the focused control's leave
+    // check. Subclasses with checks of their own call it before them.
+    void BeginneOk();
     void FormShow() override;
     void OnStandardEnter(QWidget* control) override;
     void OnStandardExit(QWidget* control) override;
