@@ -8,6 +8,22 @@
 
 namespace {
 
+// Position of `name` in `zeile` from `von`, or -1. Qt searches a Latin-1 needle in UTF-16 text by
+// converting the needle on every call; this runs for every attribute read, so it looks for the
+// first character and compares the rest in place.
+qsizetype FindeName(QStringView zeile, QLatin1String name, qsizetype von)
+{
+    const QChar erstes(name.front());
+    while ((von = zeile.indexOf(erstes, von)) >= 0) {
+        if (zeile.size() - von < name.size())
+            return -1;
+        if (zeile.sliced(von, name.size()) == name)
+            return von;
+        ++von;
+    }
+    return -1;
+}
+
 // Finds the attribute `name` (its 'name="' at a blank, a double quote or the line's start) and
 // removes it from the line. Sets `gefunden`; the raw (still escaped) value.
 QString NimmRohwert(QString& zeile, const char* name, bool& gefunden)
@@ -19,7 +35,7 @@ QString NimmRohwert(QString& zeile, const char* name, bool& gefunden)
     const QLatin1String n(name, nameLaenge);
     qsizetype von = 0;
     for (;;) {
-        const qsizetype p = zeile.indexOf(n, von);
+        const qsizetype p = FindeName(zeile, n, von);
         if (p < 0)
             return {};
         const qsizetype gleich = p + nameLaenge;
