@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "core/Ausgabe.h"
+#include "core/Speicherverwaltung.h"
 #include "communication/ui/MailBefehle.h"
 #include "masterdata/ui/StammdatenBefehle.h"
 #include "shell/ui/Programmstart.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    BehalteFreigegebenenSpeicher();
     QApplication app(argc, argv);
     QApplication::setApplicationName(ProgrammName());
     // Each part of the program makes its menu commands work.
