@@ -99,13 +99,13 @@ TEST_F(SaisonZeitenTest, DeletingOneDayOnTheShortCourseRebuildsSeasonAndAllTimeB
     LadeEwigeBestzeiten(G().DatenVerzeichnis, ".ntx", ewige);
     ASSERT_EQ(ewige.size(), 2u); // 25 m 200: only a time of another age class remains, so it goes
     EXPECT_EQ(ewige[0].Daten.Zeit.text(), " 1:09,00");
-    EXPECT_EQ(ewige[0].Daten.Datum, frueher);
+    EXPECT_EQ(+ewige[0].Daten.Datum, frueher);
     EXPECT_EQ(ewige[1].Daten.Zeit.text(), " 1:06,00"); // 50 m untouched
 
     const auto& p = PersonAusTabelle(G().Personentabelle, 1)->Person;
     EXPECT_EQ(p.bestzeit(true, 0, 4).Zeit.text(), " 1:09,00");
-    EXPECT_EQ(p.bestzeit(true, 0, 4).Datum, frueher);
-    EXPECT_EQ(p.bestzeit(true, 0, 5).Datum, 0); // the remaining time lies before the season
+    EXPECT_EQ(+p.bestzeit(true, 0, 4).Datum, frueher);
+    EXPECT_EQ(+p.bestzeit(true, 0, 5).Datum, 0); // the remaining time lies before the season
     EXPECT_EQ(p.bestzeit(false, 0, 4).Zeit.text(), " 1:06,00");
     EXPECT_TRUE(Existiert("Personen.ntx"));
 }
