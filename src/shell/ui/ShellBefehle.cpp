@@ -1,7 +1,9 @@
 #include "shell/ui/ShellBefehle.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 
 #include "core/Global.h"
 #include "shell/Hintergrundbild.h"
@@ -13,16 +15,50 @@
 
 namespace {
 
+// Scales the loaded picture again whenever the area changes size.
+class THintergrundFlaeche : public QObject {
+public:
+    explicit THintergrundFlaeche(QLabel* flaeche) : QObject(flaeche), FFlaeche(flaeche) { flaeche->installEventFilter(this); }
+
+    void Setze(const QImage& bild, bool anpassen)
+    {
+        FBild = bild;
+        FAnpassen = anpassen;
+        Zeichne();
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (objekt == FFlaeche && ereignis->type() == QEvent::Resize && FAnpassen && !FBild.isNull())
+            Zeichne();
+        return false;
+    }
+
+private:
+    void Zeichne()
+    {
+        FFlaeche->setPixmap(FBild.isNull() ? QPixmap()
+                                           : QPixmap::fromImage(HintergrundbildFuerFlaeche(FBild, FFlaeche->size(), FAnpassen)));
+    }
+
+    QLabel* FFlaeche;
+    QImage FBild;
+    bool FAnpassen = false;
+};
+
 void ZeigeHintergrundbild()
 {
     TNautexApp* fenster = NautexApp();
     if (!fenster || !fenster->HintergrundBild)
         return;
-    const EinstellungsTyp& e = *G().Einstellungen;
-    const QImage bild = LadeHintergrundbild(e.BildDatei);
     QLabel* flaeche = fenster->HintergrundBild;
-    flaeche->setPixmap(bild.isNull() ? QPixmap()
-                                     : QPixmap::fromImage(HintergrundbildFuerFlaeche(bild, flaeche->size(), e.Anpassen)));
+    // One per main window; it goes with the window's picture area.
+    static QPointer<THintergrundFlaeche> zeichner;
+    if (!zeichner || zeichner->parent() != flaeche)
+        zeichner = new THintergrundFlaeche(flaeche);
+    const EinstellungsTyp& e = *G().Einstellungen;
+    zeichner->Setze(LadeHintergrundbild(e.BildDatei), e.Anpassen);
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "shell/ui/LoginDialog.h"
 #include "shell/ui/NautexApp.h"
 #include "shell/ui/Programmstart.h"
+#include "shell/ui/ShellBefehle.h"
 #include "shell/ui/TavoEdits.h"
 
 namespace {
@@ -405,3 +406,30 @@ TEST_F(HauptfensterTest, GesperrterMenuepunktZeigtSeineGruendeAlsTooltip)
 }
 
 } // namespace
+
+TEST_F(HauptfensterTest, HintergrundbildFolgtDerFlaecheWennEsAngepasstWird)
+{
+    G().DatenVerzeichnis = programm.path() + '/';
+    QImage bild(400, 200, QImage::Format_RGB32);
+    bild.fill(Qt::darkCyan);
+    const QString datei = programm.path() + "/bild.png";
+    ASSERT_TRUE(bild.save(datei));
+    G().Einstellungen->BildDatei = datei;
+    G().Einstellungen->Anpassen = true;
+    RegistriereShellBefehle();
+    TNautexApp fenster;
+    fenster.resize(800, 600);
+    fenster.show();
+    QApplication::processEvents();
+    Befehle().Ausfuehren("LadeHintergrundbild");
+    const QSize vorher = fenster.HintergrundBild->pixmap().size();
+    ASSERT_FALSE(vorher.isEmpty());
+    EXPECT_LE(vorher.width(), fenster.HintergrundBild->width());
+    fenster.resize(400, 300);
+    QApplication::processEvents();
+    const QSize nachher = fenster.HintergrundBild->pixmap().size();
+    EXPECT_LT(nachher.width(), vorher.width());
+    EXPECT_LE(nachher.width(), fenster.HintergrundBild->width());
+    EXPECT_LE(nachher.height(), fenster.HintergrundBild->height());
+    fenster.close();
+}
