@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Strecken.h"
 #include "core/Alter.h"
 #include "core/Ausgabe.h"
 #include "core/Dateinamen.h"
@@ -282,22 +283,9 @@ QString DateinamenTeil16(const QString& text) { return DateinamenTeil(text, 16);
 
 QString DSVBahn(QChar bahn)
 {
-    switch (bahn.unicode()) {
-    case u'K':
-        return QStringLiteral("25");
-    case u'L':
-        return QStringLiteral("50");
-    case u'O':
-        return QStringLiteral("FW");
-    case u'1':
-        return QStringLiteral("16");
-    case u'2':
-        return QStringLiteral("20");
-    case u'3':
-        return QStringLiteral("33");
-    default:
-        return QStringLiteral("X");
-    }
+    // The lane lengths of the data model; DSV files mark an unknown one with "X".
+    const QString laenge = BahnLaenge(bahn);
+    return laenge == u'?' ? QStringLiteral("X") : laenge;
 }
 
 QChar BahnAusLaenge(QStringView laenge)

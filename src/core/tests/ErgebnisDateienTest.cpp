@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "DatenVerzeichnisTest.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,41 +73,16 @@ BezeichnungsEintrag Name(Word nr, const QString& name, int saat)
     return e;
 }
 
-class ErgebnisDateienTest : public ::testing::Test {
+class ErgebnisDateienTest : public DatenVerzeichnisTest {
 protected:
     void SetUp() override
     {
-        auto& g = NeuerGlobalerZustand();
-        auto m = std::make_unique<AufzeichnendeMeldungen>();
-        meldungen = m.get();
-        g.meldungen = std::move(m);
+        DatenVerzeichnisTest::SetUp();
+        auto& g = G();
         g.uhr = std::make_unique<FesteUhr>(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
         g.DatenVerzeichnis = dir.path() + "/daten/";
         QDir().mkpath(g.DatenVerzeichnis);
     }
-    void TearDown() override { NeuerGlobalerZustand(); }
-
-    QString ordner() const { return G().DatenVerzeichnis; }
-    QString pfad(const QString& name) const { return ordner() + name; }
-    static QByteArray lies(const QString& p)
-    {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void schreib(const QString& p, const QByteArray& b)
-    {
-        QDir().mkpath(QFileInfo(p).path());
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(b);
-    }
-    QStringList dateien(const QString& unterordner = {}) const
-    {
-        return QDir(ordner() + unterordner).entryList(QDir::Files, QDir::Name);
-    }
-
-    QTemporaryDir dir;
-    AufzeichnendeMeldungen* meldungen = nullptr;
 };
 
 // ---- Result folders -------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "DatenVerzeichnisTest.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -43,38 +45,4 @@ QByteArray AlsBytes(const std::vector<T>& records)
     return RecordsAlsBytes(records.data(), records.size());
 }
 
-class ListenTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        auto& g = NeuerGlobalerZustand();
-        auto m = std::make_unique<AufzeichnendeMeldungen>();
-        meldungen = m.get();
-        g.meldungen = std::move(m);
-        g.DatenVerzeichnis = dir.path() + "/";
-    }
-    void TearDown() override { NeuerGlobalerZustand(); }
-
-    QString ordner() const { return G().DatenVerzeichnis; }
-    QString pfad(const QString& name) const { return ordner() + name; }
-    static bool existiert(const QString& p) { return QFile::exists(p); }
-    static QByteArray lies(const QString& p)
-    {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void schreib(const QString& p, const QByteArray& b)
-    {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(b);
-    }
-    QStringList meldungsTexte() const { return meldungen->eintraege; }
-    static QString formatFehler(const QString& name)
-    {
-        return QString::fromUtf8("Fehler: Ungültiges Format der Datei \"%1\"").arg(name);
-    }
-
-    QTemporaryDir dir;
-    AufzeichnendeMeldungen* meldungen = nullptr;
-};
+class ListenTest : public DatenVerzeichnisTest {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "DatenVerzeichnisTest.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,34 +31,8 @@ QByteArray Bytes(const std::vector<PersonenStammDatenTyp>& personen)
     return RecordsAlsBytes(personen.data(), personen.size());
 }
 
-class PersonenDatenTest : public ::testing::Test {
+class PersonenDatenTest : public DatenVerzeichnisTest {
 protected:
-    void SetUp() override
-    {
-        auto& g = NeuerGlobalerZustand();
-        auto m = std::make_unique<AufzeichnendeMeldungen>();
-        meldungen = m.get();
-        g.meldungen = std::move(m);
-        g.DatenVerzeichnis = dir.path() + "/";
-    }
-    void TearDown() override { NeuerGlobalerZustand(); }
-
-    QString ordner() const { return G().DatenVerzeichnis; }
-    QString pfad(const QString& name) const { return ordner() + name; }
-    static QByteArray lies(const QString& p)
-    {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void schreib(const QString& p, const QByteArray& b)
-    {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(b);
-    }
-
-    QTemporaryDir dir;
-    AufzeichnendeMeldungen* meldungen = nullptr;
     PersonenTabelleTyp tabelle;
     Word maxNr = 99;
 };

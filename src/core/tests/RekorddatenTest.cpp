@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "DatenVerzeichnisTest.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,39 +48,14 @@ QByteArray Bytes(const std::vector<NewRekordTyp>& r)
     return RecordsAlsBytes(r.data(), r.size());
 }
 
-class RekorddatenTest : public ::testing::Test {
+class RekorddatenTest : public DatenVerzeichnisTest {
 protected:
     void SetUp() override
     {
-        auto& g = NeuerGlobalerZustand();
-        auto m = std::make_unique<AufzeichnendeMeldungen>();
-        meldungen = m.get();
-        g.meldungen = std::move(m);
-        g.DatenVerzeichnis = dir.path() + "/";
+        DatenVerzeichnisTest::SetUp();
+        auto& g = G();
         g.AnzahlStartrechte = 3;
     }
-    void TearDown() override { NeuerGlobalerZustand(); }
-
-    QString ordner() const { return G().DatenVerzeichnis; }
-    QString pfad(const QString& name) const { return ordner() + name; }
-    static QByteArray lies(const QString& p)
-    {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void schreib(const QString& p, const QByteArray& b)
-    {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(b);
-    }
-    static QString formatFehler(const QString& name)
-    {
-        return QString::fromUtf8("Fehler: Ungültiges Format der Datei \"%1\"").arg(name);
-    }
-
-    QTemporaryDir dir;
-    AufzeichnendeMeldungen* meldungen = nullptr;
 };
 
 TEST_F(RekorddatenTest, LayoutOfTheRecordTables)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "DatenVerzeichnisTest.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,40 +33,12 @@ QByteArray Ranglisten(int anzahl, int saat)
     return b;
 }
 
-class TabellenDateienTest : public ::testing::Test {
+class TabellenDateienTest : public DatenVerzeichnisTest {
 protected:
-    void SetUp() override
-    {
-        auto& g = NeuerGlobalerZustand();
-        auto m = std::make_unique<AufzeichnendeMeldungen>();
-        meldungen = m.get();
-        g.meldungen = std::move(m);
-        g.DatenVerzeichnis = dir.path() + "/";
-    }
-    void TearDown() override { NeuerGlobalerZustand(); }
-
-    QString ordner() const { return G().DatenVerzeichnis; }
-    QString pfad(const QString& name) const { return ordner() + name; }
-    static QByteArray lies(const QString& p)
-    {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void schreib(const QString& p, const QByteArray& b)
-    {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(b);
-    }
-    QStringList dateien() const { return QDir(ordner()).entryList(QDir::Files, QDir::Name); }
     QString nichtGefunden(const QString& name) const
     {
         return "Fehler: Ich kann die Datei \"" + ordner() + name + "\" nicht finden!";
     }
-    static QString formatFehler(const QString& name) { return "Fehler: Ungültiges Format der Datei \"" + name + "\""; }
-
-    QTemporaryDir dir;
-    AufzeichnendeMeldungen* meldungen = nullptr;
 };
 
 // One file type: its name, record size and count of a fixture, and a load + save through its API.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "DatenVerzeichnisTest.h"
+
 #include <QTemporaryDir>
 
 #include "core/Global.h"
@@ -9,18 +11,8 @@
 
 namespace {
 
-class VereineTest : public ::testing::Test {
+class VereineTest : public DatenVerzeichnisTest {
 protected:
-    void SetUp() override
-    {
-        auto& g = NeuerGlobalerZustand();
-        auto m = std::make_unique<AufzeichnendeMeldungen>();
-        meldungen = m.get();
-        g.meldungen = std::move(m);
-        g.DatenVerzeichnis = dir.path() + "/";
-    }
-    void TearDown() override { NeuerGlobalerZustand(); }
-
     // Three clubs: "des SV Nord", "der TV Süd", "des SC West".
     static void DreiVereine()
     {
@@ -85,9 +77,6 @@ protected:
         t.Ort.setText(ort);
         return t;
     }
-
-    QTemporaryDir dir;
-    AufzeichnendeMeldungen* meldungen = nullptr;
 };
 
 // --- Clubs ---------------------------------------------------------------------------------------

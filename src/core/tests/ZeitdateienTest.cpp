@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "DatenVerzeichnisTest.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -61,18 +63,8 @@ template <class T> QByteArray Bytes(const std::vector<T>& r)
     return RecordsAlsBytes(r.data(), r.size());
 }
 
-class ZeitdateienTest : public ::testing::Test {
+class ZeitdateienTest : public DatenVerzeichnisTest {
 protected:
-    void SetUp() override
-    {
-        auto& g = NeuerGlobalerZustand();
-        auto m = std::make_unique<AufzeichnendeMeldungen>();
-        meldungen = m.get();
-        g.meldungen = std::move(m);
-        g.DatenVerzeichnis = dir.path() + "/";
-    }
-    void TearDown() override { NeuerGlobalerZustand(); }
-
     // Persons 1, 2 and 5 in the chosen season's table; slots 3 and 4 empty.
     static void Personen()
     {
@@ -86,27 +78,6 @@ protected:
         g.MaxPersonenNr = 5;
     }
     static PersonenGesamtTyp& P(int nr) { return *G().Personentabelle[static_cast<size_t>(nr)]; }
-
-    QString ordner() const { return G().DatenVerzeichnis; }
-    QString pfad(const QString& name) const { return ordner() + name; }
-    static QByteArray lies(const QString& p)
-    {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void schreib(const QString& p, const QByteArray& b)
-    {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(b);
-    }
-    static QString formatFehler(const QString& name)
-    {
-        return QString::fromUtf8("Fehler: Ungültiges Format der Datei \"%1\"").arg(name);
-    }
-
-    QTemporaryDir dir;
-    AufzeichnendeMeldungen* meldungen = nullptr;
 };
 
 template <class T, class Laden, class Speichern>
