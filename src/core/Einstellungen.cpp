@@ -9,6 +9,7 @@
 #include "core/DateiSchicht.h"
 #include "core/Datum.h"
 #include "core/EinstellungsSchluessel.h"
+#include "core/Strecken.h"
 #include "core/Global.h"
 #include "core/IniDatei.h"
 #include "core/VereinsKonfiguration.h"
@@ -282,25 +283,11 @@ int HexWert(const QByteArray& text, bool* ok)
     return static_cast<int>(wert);
 }
 
-QString GeschlechtsWort(int i)
-{
-    switch (i) {
-    case 1:
-        return QStringLiteral("männlich");
-    case 2:
-        return QStringLiteral("weiblich");
-    case 3:
-        return QStringLiteral("gemischt");
-    default:
-        return {};
-    }
-}
-
 namespace {
 // A blank and the sex word for men and women; nothing for the Masters team championship.
 QString GeschlechtsZusatz(int i)
 {
-    return i == 1 || i == 2 ? ' ' + GeschlechtsWort(i) : QString();
+    return i == 1 || i == 2 ? ' ' + GeschlechtsName(i) : QString();
 }
 QString RekordArtWort(int r)
 {
@@ -320,17 +307,17 @@ QString PauseSchluessel(const QString& strecke, int i)
 
 QString UeberarbeitungSchluessel(int r, int s)
 {
-    return "Überarbeitung" + RekordArtWort(r) + GeschlechtsWort(s + 1);
+    return "Überarbeitung" + RekordArtWort(r) + GeschlechtsName(s + 1);
 }
 
 QString StaffelUeberarbeitungSchluessel(int s)
 {
-    return "StaffelÜberarbeitung" + GeschlechtsWort(s + 1);
+    return "StaffelÜberarbeitung" + GeschlechtsName(s + 1);
 }
 
 QString BestzeitenUeberarbeitungSchluessel(int s)
 {
-    return "BestzeitenÜberarbeitung" + GeschlechtsWort(s + 1);
+    return "BestzeitenÜberarbeitung" + GeschlechtsName(s + 1);
 }
 
 void SetzePunkteBezeichnung()

@@ -1,4 +1,5 @@
 #include "core/EinstellungsSchluessel.h"
+#include "core/Strecken.h"
 
 // The keys of the single lists and dialogs: sort orders, and the last choices of the evaluations,
 // statistics, histories, record and relay lists, line-up optimisers and calendar/contact exports.
@@ -75,7 +76,7 @@ void SammleListenSchluessel(EinstellungsSammler& s, EinstellungsTyp& e, const Ei
     s.feld("Überarbeiten", e.OptimierungUeberarbeiten, true);
     s.feld("DMS-Geschlecht", e.DMSGeschlecht);
     for (int g = 1; g <= 2; ++g) {
-        s.feld("DMS-Mannschaft " + GeschlechtsWort(g), e.DMSMannschaft[g]);
+        s.feld("DMS-Mannschaft " + GeschlechtsName(g), e.DMSMannschaft[g]);
         s.feld(PausenVorgabenSchluessel(g), e.MitPausenVorgaben[g]);
         s.feld(PauseSchluessel("50", g), e.Nach50mStrecke[g]);
         s.feld(PauseSchluessel("100", g), e.Nach100mStrecke[g]);
@@ -84,8 +85,8 @@ void SammleListenSchluessel(EinstellungsSammler& s, EinstellungsTyp& e, const Ei
         // The women's two long pauses sit under each other's key in existing files.
         s.feld(PauseSchluessel(g == 1 ? "800" : "1500", g), e.Nach800mStrecke[g]);
         s.feld(PauseSchluessel(g == 1 ? "1500" : "800", g), e.Nach1500mStrecke[g]);
-        s.feld("Anzahl Läufe " + GeschlechtsWort(g), e.DMSAnzahlLaeufe[g]);
-        s.nurLesen("Nachoptimierung" + GeschlechtsWort(g), e.DMSOptimierungNachoptimierung[g]);
+        s.feld("Anzahl Läufe " + GeschlechtsName(g), e.DMSAnzahlLaeufe[g]);
+        s.nurLesen("Nachoptimierung" + GeschlechtsName(g), e.DMSOptimierungNachoptimierung[g]);
     }
     s.feld("DMS-Ausgabe-Spalte", e.AusgabeSpalteDMS, 1).hoechstwert = 2;
 
@@ -339,7 +340,7 @@ void SammleListenSchluessel(EinstellungsSammler& s, EinstellungsTyp& e, const Ei
     const char* klassen[] = {"Erwachsene", "Jugend", "Nachwuchs"};
     for (int c = 1; c <= 3; ++c)
         for (int g = 1; g <= 2; ++g)
-            s.nurLesen(klassen[c - 1] + (" " + GeschlechtsWort(g)), e.SchwimmerDesJahresJahrgangsklasse[g][c], true);
+            s.nurLesen(klassen[c - 1] + (" " + GeschlechtsName(g)), e.SchwimmerDesJahresJahrgangsklasse[g][c], true);
     s.nurLesen("Bahnen", e.SchwimmerDesJahresBahn, 7);
     s.nurLesen("Wertung", e.SchwimmerDesJahresWertung, 1);
     s.nurLesen("DatumVon", e.SchwimmerDesJahresDatumVon);

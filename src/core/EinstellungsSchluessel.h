@@ -65,8 +65,6 @@ private:
     QString m_abschnitt;
 };
 
-// The sex word of an index 1 to 3 ("männlich", "weiblich", "gemischt").
-QString GeschlechtsWort(int i);
 
 void SammleAllgemeineSchluessel(EinstellungsSammler& s, EinstellungsTyp& e, const EinstellungsVorgaben& v);
 void SammleListenSchluessel(EinstellungsSammler& s, EinstellungsTyp& e, const EinstellungsVorgaben& v);
